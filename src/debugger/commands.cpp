@@ -6,6 +6,7 @@
 #include "debugger/disassembler.h"
 #include "debugger/dumps.h"
 #include "platform/log.h"
+#include "video/viewer.h"
 
 #include <algorithm>
 #include <array>
@@ -151,6 +152,7 @@ constexpr auto commands = std::to_array<command>({
     {'r', [](std::string_view) { show_processor(); }},
     {'t', trace},
     {'u', unassemble},
+    {'v', [](std::string_view) { video_viewer(); }},
     {'4', run_frames},
 });
 

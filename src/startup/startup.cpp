@@ -1,8 +1,10 @@
 #include "startup/startup.h"
 
+#include "bus/hw_regs.h"
 #include "bus/loader.h"
 #include "cpu/state.h"
 #include "platform/log.h"
+#include "video/keypad.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,4 +33,5 @@ void start_machine(int argc, char** argv)
 
     load_rom(argv[1]);
     cpu_reset();
+    read_pad = read_keypad;
 }

@@ -1,0 +1,111 @@
+#include "platform/display.h"
+
+#include "platform/retrace.h"
+
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int console_width = 320;
+constexpr int console_height = 200;
+constexpr int console_line_height = 10;
+constexpr int console_ink = 15; // white in the palette that a new window starts with
+
+// Set on the library's event thread.
+std::atomic<bool> closed = false;
+
+// The library's own waits spin.
+void nap()
+{
+    std::this_thread::sleep_for(5ms);
+}
+
+void draw_console_text(std::string_view text)
+{
+    std::istringstream lines{std::string(text)};
+    int y = console_line_height;
+    for (std::string line; std::getline(lines, line); y += console_line_height)
+        textout_ex(screen, font, line.c_str(), console_line_height, y, console_ink, 0);
+}
+
+} // namespace
+
+const char* start_display()
+{
+    closed = false;
+    if (allegro_init() != 0)
+        return "starting the graphics library: no display";
+    if (install_keyboard() != 0)
+        return "installing the keyboard";
+    set_window_title("korrin");
+    set_close_button_callback([] { closed = true; });
+    forget_keys();
+    return nullptr;
+}
+
+void stop_display()
+{
+    if (!system_driver)
+        return;
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    forget_keys();
+    remove_keyboard();
+    allegro_exit();
+    std::setlocale(LC_ALL, "C"); // the keyboard switched to the user's, where case may fold apart
+}
+
+// Keys arrive only through a window, so one opens and repeats the question.
+bool ask_on_console(std::string_view question)
+{
+    std::fwrite(question.data(), 1, question.size(), stdout);
+    std::fflush(stdout);
+    if (!switch_to_graphics(console_width, console_height))
+        return false;
+    draw_console_text(question);
+    return true;
+}
+
+bool switch_to_graphics(int width, int height)
+{
+    return set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) >= 0;
+}
+
+void load_palette(const PALETTE palette)
+{
+    if (gfx_driver)
+        wait_for_retrace();
+    set_palette(palette);
+}
+
+bool display_closed()
+{
+    return closed;
+}
+
+int read_key()
+{
+    while (!closed && !keypressed())
+        nap();
+    return closed ? escape : readkey() & 0xFF;
+}
+
+void wait_for_release(int scancode)
+{
+    while (!closed && key[scancode])
+        nap();
+}
+
+void forget_keys()
+{
+    clear_keybuf();
+    for (int scancode = 0; scancode < KEY_MAX; ++scancode)
+        key[scancode] = 0;
+}

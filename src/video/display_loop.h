@@ -1,0 +1,9 @@
+// Running the machine with live video, in both programs.
+#pragma once
+
+// Shows the display-mode menu, lets one key set display_mode and returns that key as typed.
+int choose_display_mode();
+
+// Runs and shows frame after frame until Escape has been pressed and released. Keys typed on the
+// way are forgotten.
+void display_loop();
