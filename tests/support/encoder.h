@@ -157,11 +157,11 @@ inline bytes unless(condition skip, std::initializer_list<bytes> body)
     return join({branch(skip, 2 + size_of(code)), code});
 }
 
-// A ROM image that runs `program`, at 0x07000000, on reset, and `on_video` on the video interrupt.
+// A ROM image of `data`, then `program`, which runs on reset, then `on_video` for that interrupt.
 // The vectors, which fill the image's last 512 bytes, jump there without touching a register.
-inline bytes cartridge(const bytes& program, const bytes& on_video = reti())
+inline bytes cartridge(const bytes& program, const bytes& on_video = reti(), const bytes& data = {})
 {
-    constexpr uint32_t program_address = 0xFF000000; // the bus ignores the top five bits
+    const uint32_t program_address = 0xFF000000 + size_of(data); // the bus takes 27 bits of it
     constexpr uint32_t first_vector = 0xFFFFFE00;
     bytes vectors(0x200);
     const auto point = [&](uint32_t vector, uint32_t target) {
@@ -170,7 +170,7 @@ inline bytes cartridge(const bytes& program, const bytes& on_video = reti())
     std::ranges::copy(reti(), vectors.begin()); // the pad interrupt comes whether wanted or not
     point(0xFFFFFE40, program_address + size_of(program));
     point(0xFFFFFFF0, program_address);
-    return join({program, on_video, vectors});
+    return join({data, program, on_video, vectors});
 }
 
 } // namespace v810

@@ -1,0 +1,164 @@
+// Writes the sample cartridge: a program that copies the scene into video memory and then moves it
+// on every video interrupt.
+#include "bus/vip_regs.h"
+#include "scene.h"
+#include "support/encoder.h"
+#include "support/vram_records.h"
+
+#include <cstdio>
+#include <fstream>
+
+using namespace v810;
+using enum condition;
+
+namespace {
+
+// The main loop only idles, so the interrupt handler has all registers to itself.
+constexpr reg value = r1;
+constexpr reg address = r2;
+constexpr reg source = r3;
+constexpr reg pad = r4;
+constexpr reg frame = r10;
+constexpr reg ghost_x = r11;
+constexpr reg ghost_y = r12;
+
+constexpr int psw_number = 5;
+constexpr uint32_t pad_registers = 0x02000000;
+constexpr int SDHR = 0x14;
+constexpr int SCR = 0x28;
+constexpr int no_pad_interrupt = 0x80;
+constexpr int read_pad_now = 0x04;
+constexpr int frame_start_interrupt = 0x0008;
+
+constexpr int fade_frames = 24;
+
+bytes store(reg from, uint32_t to)
+{
+    return join({load(to, address), st_h(from, 0, address)});
+}
+
+bytes set(uint32_t to, int constant)
+{
+    return join({movea(constant, r0, value), store(value, to)});
+}
+
+bytes copy_scene(int size)
+{
+    return join({
+        load(0x07000000, source), // the scene leads the image
+        load(size, address),
+        repeat_while(not_equal, {add(-4, address), mov(source, value), add(address, value),
+                                 ld_w(0, value, value), st_w(value, 0, address), cmp(0, address)}),
+    });
+}
+
+bytes start(int scene_size)
+{
+    return join({
+        set(pad_registers + SCR, no_pad_interrupt),
+        copy_scene(scene_size),
+        set(vip_address::GPLT0, 0b11'10'01'00),
+        set(vip_address::GPLT1, 0b11'10'00'00),
+        set(vip_address::JPLT0, 0b11'10'00'00),
+        set(vip_address::SPT3, ghost_tiles * ghost_tiles - 1),
+        movea(176, r0, ghost_x),
+        movea(120, r0, ghost_y),
+        ldsr(psw_number, r0), // with NP still set, reti would return to the wrong place
+        set(vip_address::INTENB, frame_start_interrupt),
+        branch(always, 0),
+    });
+}
+
+bytes fade_in()
+{
+    return join({store(frame, vip_address::BRTA), mov(frame, value), shl(1, value),
+                 store(value, vip_address::BRTB), store(value, vip_address::BRTC)});
+}
+
+// Moves a layer one pixel every 2^slowness frames. The extra 512 keeps the parallax from reaching
+// left of the map, where nothing is drawn.
+bytes scroll(layer world, int slowness)
+{
+    constexpr int MX = 8;
+    return join({mov(frame, value), shr(slowness, value), andi(511, value, value),
+                 addi(512, value, value), store(value, vram::world_address(world) + MX)});
+}
+
+// The offsets stay where they are; the title starts one line further into them each frame.
+bytes wave()
+{
+    constexpr int PARAM_BASE = 18;
+    return join({andi(wave_period - 1, frame, value), shl(1, value),
+                 addi(vram::param_base, value, value),
+                 store(value, vram::world_address(title_world) + PARAM_BASE)});
+}
+
+bytes move_while(int button, reg coordinate, int step, int limit)
+{
+    return join(
+        {andi(button, pad, value),
+         unless(equal, {addi(-limit, coordinate, value), unless(equal, {add(step, coordinate)})})});
+}
+
+// The left direction pad is the low four bits of the pad's high byte.
+bytes steer()
+{
+    constexpr int ghost_size = ghost_tiles * 8;
+    return join({
+        set(pad_registers + SCR, no_pad_interrupt | read_pad_now),
+        load(pad_registers, address),
+        in_b(SDHR, address, pad),
+        move_while(0x1, ghost_x, 2, 384 - ghost_size),
+        move_while(0x2, ghost_x, -2, 0),
+        move_while(0x4, ghost_y, 2, 224 - ghost_size),
+        move_while(0x8, ghost_y, -2, 0),
+    });
+}
+
+bytes place_ghost()
+{
+    bytes code = load(vram::object_address(0), address);
+    for (int n = 0; n < ghost_tiles * ghost_tiles; ++n)
+        code = join({code, addi(n % ghost_tiles * 8, ghost_x, value), st_h(value, n * 8, address),
+                     addi(n / ghost_tiles * 8, ghost_y, value), st_h(value, n * 8 + 4, address)});
+    return code;
+}
+
+// The pad is left alone until the fade is over. By then the digit that chose the display mode is
+// up again, and does not set the speed as well.
+bytes next_frame()
+{
+    return join({
+        add(1, frame),
+        addi(-fade_frames, frame, value),
+        unless(greater, {fade_in()}),
+        addi(-fade_frames, frame, value),
+        unless(less, {steer()}),
+        place_ghost(),
+        scroll(sky_world, 4),
+        scroll(mountain_world, 2),
+        scroll(forest_world, 0),
+        wave(),
+        set(vip_address::INTCLR, frame_start_interrupt),
+        reti(),
+    });
+}
+
+bytes demo_image()
+{
+    const bytes scene = paint_scene();
+    return cartridge(start(size_of(scene)), next_frame(), scene);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bytes image = demo_image();
+    std::ofstream file(argc == 2 ? argv[1] : "", std::ios::binary);
+    file.write(reinterpret_cast<const char*>(image.data()), std::ssize(image));
+    file.close();
+    if (!file)
+        std::fputs("could not write the cartridge; usage: write_demo FILE\n", stderr);
+    return file ? 0 : 1;
+}
