@@ -1,6 +1,7 @@
 // Writes the sample cartridge: a program that copies the scene into video memory and then moves it
 // on every video interrupt.
 #include "bus/vip_regs.h"
+#include "cpu/state.h"
 #include "scene.h"
 #include "support/encoder.h"
 #include "support/vram_records.h"
@@ -22,7 +23,6 @@ constexpr reg frame = r10;
 constexpr reg ghost_x = r11;
 constexpr reg ghost_y = r12;
 
-constexpr int psw_number = 5;
 constexpr uint32_t pad_registers = 0x02000000;
 constexpr int SDHR = 0x14;
 constexpr int SCR = 0x28;
@@ -55,6 +55,7 @@ bytes copy_scene(int size)
 bytes start(int scene_size)
 {
     return join({
+        di(),
         set(pad_registers + SCR, no_pad_interrupt),
         copy_scene(scene_size),
         set(vip_address::GPLT0, 0b11'10'01'00),
@@ -63,7 +64,7 @@ bytes start(int scene_size)
         set(vip_address::SPT3, ghost_tiles * ghost_tiles - 1),
         movea(176, r0, ghost_x),
         movea(120, r0, ghost_y),
-        ldsr(psw_number, r0), // with NP still set, reti would return to the wrong place
+        ldsr(PSW, r0), // clears NP and lets interrupts in
         set(vip_address::INTENB, frame_start_interrupt),
         branch(always, 0),
     });
@@ -124,11 +125,20 @@ bytes place_ghost()
     return code;
 }
 
+// The debugger can raise an interrupt before the program's first instruction. NP is still set then,
+// and reti would return to the wrong place.
+bytes restart_if_too_early()
+{
+    return join({stsr(PSW, value), andi(psw::NP, value, value),
+                 unless(equal, {load(reset_vector, address), jmp(address)})});
+}
+
 // The pad is left alone until the fade is over. By then the digit that chose the display mode is
 // up again, and does not set the speed as well.
 bytes next_frame()
 {
     return join({
+        restart_if_too_early(),
         add(1, frame),
         addi(-fade_frames, frame, value),
         unless(greater, {fade_in()}),

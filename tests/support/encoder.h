@@ -157,20 +157,20 @@ inline bytes unless(condition skip, std::initializer_list<bytes> body)
     return join({branch(skip, 2 + size_of(code)), code});
 }
 
-// A ROM image of `data`, then `program`, which runs on reset, then `on_video` for that interrupt.
+constexpr uint32_t reset_vector = 0xFFFFFFF0;
+
+// A ROM image of `data`, then `program`, which runs on reset, then the `handler` of all interrupts.
 // The vectors, which fill the image's last 512 bytes, jump there without touching a register.
-inline bytes cartridge(const bytes& program, const bytes& on_video = reti(), const bytes& data = {})
+inline bytes cartridge(const bytes& program, const bytes& handler = reti(), const bytes& data = {})
 {
     const uint32_t program_address = 0xFF000000 + size_of(data); // the bus takes 27 bits of it
-    constexpr uint32_t first_vector = 0xFFFFFE00;
-    bytes vectors(0x200);
-    const auto point = [&](uint32_t vector, uint32_t target) {
-        std::ranges::copy(jr(static_cast<int>(target - vector)), &vectors[vector - first_vector]);
-    };
-    std::ranges::copy(reti(), vectors.begin()); // the pad interrupt comes whether wanted or not
-    point(0xFFFFFE40, program_address + size_of(program));
-    point(0xFFFFFFF0, program_address);
-    return join({data, program, on_video, vectors});
+    const uint32_t handler_address = program_address + size_of(program);
+    bytes vectors;
+    for (uint32_t vector = 0xFFFFFE00; vector != 0; vector += 16) {
+        const uint32_t target = vector == reset_vector ? program_address : handler_address;
+        vectors = join({vectors, jr(static_cast<int>(target - vector)), bytes(12)});
+    }
+    return join({data, program, handler, vectors});
 }
 
 } // namespace v810
