@@ -1,11 +1,15 @@
 #include "platform/display.h"
 
+#include "platform/log.h"
 #include "platform/retrace.h"
+
+#include <X11/Xlib.h>
 
 #include <atomic>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -28,6 +32,16 @@ void nap()
     std::this_thread::sleep_for(5ms);
 }
 
+// Xlib cannot go on without its server. Left to itself it calls exit, on whichever thread noticed,
+// and the library's shut-down then crashes or hangs under the other.
+[[noreturn]] int end_without_server(Display*)
+{
+    std::printf("\nError: the display was lost\n");
+    std::fflush(stdout);
+    std::fflush(err_log);
+    std::_Exit(EXIT_FAILURE);
+}
+
 void draw_console_text(std::string_view text)
 {
     std::istringstream lines{std::string(text)};
@@ -41,6 +55,7 @@ void draw_console_text(std::string_view text)
 const char* start_display()
 {
     closed = false;
+    XSetIOErrorHandler(end_without_server);
     if (allegro_init() != 0)
         return "starting the graphics library: no display";
     if (install_keyboard() != 0)

@@ -45,13 +45,18 @@ int choose_display_mode()
     return code;
 }
 
+void run_frame()
+{
+    // A digit key changes frame_skip in the middle of this, and counts at once.
+    for (int slice = 0; slice <= frame_skip; ++slice)
+        run_slice();
+    render_display();
+}
+
 void display_loop()
 {
     while (!display_closed()) {
-        // A digit key changes frame_skip in the middle of this, and counts at once.
-        for (int slice = 0; slice <= frame_skip; ++slice)
-            run_slice();
-        render_display();
+        run_frame();
         if (key[KEY_ESC])
             break;
     }
