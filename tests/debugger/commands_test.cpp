@@ -101,8 +101,8 @@ TEST(debugger, dumps_and_listings_go_on_where_the_last_ended)
     EXPECT_THAT(
         answers("d\nd zz\nu 7000000\nr\nu\nd -1\nt 5\nd\nd 5000000\n"),
         ElementsAre(from_to("fffffff0", "000000e0"), from_to("000000f0", "000001e0"),
-                    from_to("07000000", "07000024"), stops_at("fffffff0"),
-                    from_to("07000026", "07000044"), from_to("fffffff0", "000000e0"),
+                    from_to("07000000", "07000026"), stops_at("fffffff0"),
+                    from_to("07000028", "0700004c"), from_to("fffffff0", "000000e0"),
                     stops_at("ff00000e"), from_to("ff00000e", "ff0000fe"),
                     StartsWith("\n05000000  0000 0000 abcdffff  0000 0000 00000000\n05000010")));
 }
@@ -118,6 +118,13 @@ TEST(debugger, complains_of_bad_arguments_and_ignores_unknown_lines)
 TEST(debugger, splits_a_line_after_79_characters)
 {
     EXPECT_THAT(answers(std::string(79, 'x') + "b\n"), ElementsAre("", "Need an address\n"));
+}
+
+TEST(debugger, keeps_its_machine_when_there_is_no_display)
+{
+    const std::string error = "\nError starting the graphics library: no display\n";
+    const strings seen = answers("t 5\nv\nv\nr\n");
+    EXPECT_THAT(seen, ElementsAre(stops_at("ff00000e"), error, error, seen.at(0)));
 }
 
 TEST(debugger, helps)

@@ -12,7 +12,7 @@ namespace {
 
 void expect_failure(const strings& arguments, const std::string& output)
 {
-    for (strings command : {strings{KORRIN}}) {
+    for (strings command : {strings{KORRIN}, strings{KORRIN_RUN}}) {
         command.insert(command.end(), arguments.begin(), arguments.end());
         const outcome result = run(command);
         EXPECT_EQ(result.output, output) << command[0];
@@ -44,12 +44,13 @@ TEST(startup, refuses_a_rom_that_it_cannot_read_whole)
 
 TEST(startup, takes_the_smallest_and_the_largest_image)
 {
+    const std::string greeting = banner + "\nfffffff0\tmov  \t\t$0, $0" +
+                                 "\n Beginning emulation, type ? for help\n" + prompt;
     write_file("blank.vb", std::string());
     for (const int length : {0, 128 << 20}) {
         fs::resize_file("blank.vb", length);
         const outcome result = run({KORRIN, "blank.vb", "ignored"});
-        EXPECT_EQ(result.output, banner + "\nfffffff0\tmov  \t\t$0, $0" +
-                                     "\n Beginning emulation, type ? for help\n" + prompt);
+        EXPECT_EQ(result.output, greeting);
         EXPECT_EQ(result.status, 0);
     }
 }
