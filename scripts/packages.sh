@@ -1,8 +1,7 @@
 # Sourced by the other scripts: the Debian packages that they need, and how to get them.
 
-build_packages=(g++ cmake make pkg-config liballegro4-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
-               libx11-dev xvfb xdotool)
+build_packages=(g++ cmake make pkg-config liballegro4-dev libx11-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool)
 
 install_missing() {
     local package missing=() as_root=()
