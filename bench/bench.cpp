@@ -20,12 +20,13 @@ namespace {
 bytes busy_program()
 {
     const bytes subroutine = join({add(r3, r4), shl(1, r4), xori(0x55, r4, r4), jmp(r31)});
+    const bytes rewind = join({load(0x05000000, r1), movea(256, r0, r2)});
+    const bytes call = jal(-size_of(subroutine) - size_of(rewind));
     const bytes walk =
-        repeat_while(condition::not_equal, {jal(-size_of(subroutine) - 12), ld_w(0, r1, r3),
-                                            add(r4, r3), st_w(r3, 0, r1), add(4, r1), add(-1, r2)});
+        repeat_while(condition::not_equal, {call, ld_w(0, r1, r3), add(r4, r3), st_w(r3, 0, r1),
+                                            add(4, r1), add(-1, r2)});
     return join(
-        {branch(condition::always, 2 + size_of(subroutine)), subroutine,
-         repeat_while(condition::always, {load(0x05000000, r1), movea(256, r0, r2), walk})});
+        {unless(condition::always, {subroutine}), repeat_while(condition::always, {rewind, walk})});
 }
 
 void run_instructions(benchmark::State& state)
