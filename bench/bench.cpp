@@ -3,9 +3,9 @@
 #include "cpu/run.h"
 #include "support/files.h"
 #include "support/machine.h"
+#include "support/scenery.h"
 #include "video/bgmaps.h"
 #include "video/frame.h"
-#include "video/scenery.h"
 #include "video/surfaces.h"
 
 #include <benchmark/benchmark.h>

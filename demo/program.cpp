@@ -1,5 +1,7 @@
 // Writes the sample cartridge: a program that copies the scene into video memory and then moves it
 // on every video interrupt.
+#include "bus/hw_regs.h"
+#include "bus/memory_map.h"
 #include "bus/vip_regs.h"
 #include "cpu/state.h"
 #include "scene.h"
@@ -26,8 +28,6 @@ constexpr reg ghost_y = r12;
 constexpr uint32_t pad_registers = 0x02000000;
 constexpr int SDHR = 0x14;
 constexpr int SCR = 0x28;
-constexpr int no_pad_interrupt = 0x80;
-constexpr int read_pad_now = 0x04;
 constexpr int frame_start_interrupt = 0x0008;
 
 constexpr int fade_frames = 24;
@@ -45,7 +45,7 @@ bytes set(uint32_t to, int constant)
 bytes copy_scene(int size)
 {
     return join({
-        load(0x07000000, source), // the scene leads the image
+        load(rom_base, source), // the scene leads the image
         load(size, address),
         repeat_while(not_equal, {add(-4, address), mov(source, value), add(address, value),
                                  ld_w(0, value, value), st_w(value, 0, address), cmp(0, address)}),
@@ -56,7 +56,7 @@ bytes start(int scene_size)
 {
     return join({
         di(),
-        set(pad_registers + SCR, no_pad_interrupt),
+        set(pad_registers + SCR, pad_interrupt_inhibit),
         copy_scene(scene_size),
         set(vip_address::GPLT0, 0b11'10'01'00),
         set(vip_address::GPLT1, 0b11'10'00'00),
@@ -106,7 +106,7 @@ bytes steer()
 {
     constexpr int ghost_size = ghost_tiles * 8;
     return join({
-        set(pad_registers + SCR, no_pad_interrupt | read_pad_now),
+        set(pad_registers + SCR, pad_interrupt_inhibit | pad_hardware_read),
         load(pad_registers, address),
         in_b(SDHR, address, pad),
         move_while(0x1, ghost_x, 2, 384 - ghost_size),
@@ -164,11 +164,16 @@ bytes demo_image()
 
 int main(int argc, char** argv)
 {
+    if (argc != 2) {
+        std::fputs("usage: write_demo FILE\n", stderr);
+        return 1;
+    }
     const bytes image = demo_image();
-    std::ofstream file(argc == 2 ? argv[1] : "", std::ios::binary);
+    std::ofstream file(argv[1], std::ios::binary);
     file.write(reinterpret_cast<const char*>(image.data()), std::ssize(image));
     file.close();
-    if (!file)
-        std::fputs("could not write the cartridge; usage: write_demo FILE\n", stderr);
-    return file ? 0 : 1;
+    if (!file) {
+        std::perror(argv[1]);
+        return 1;
+    }
 }

@@ -87,9 +87,9 @@ ink forest(int x, int y)
     const int treetop = 170 + sine(x / 32, 4, 7) + sine(x / 32, 16, 5);
     const int depth = y - treetop;
     const bool in_tree = depth >= 0 && zigzag(x, 32) <= depth / 5 + depth % 10 / 2;
-    if (y < ground || y >= 224)
-        return in_tree && y < ground ? dark : none;
-    return y < ground + 2 ? light : dark;
+    if (y < ground)
+        return in_tree ? dark : none;
+    return y < ground + 2 ? light : y < 224 ? dark : none;
 }
 
 ink title(int x, int y)

@@ -8,8 +8,8 @@
 #include "debugger/disassembler.h"
 #include "debugger/dumps.h"
 #include "support/machine.h"
+#include "support/scenery.h"
 #include "video/frame.h"
-#include "video/scenery.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -20,11 +21,32 @@ namespace {
 
 constexpr int console_width = 320;
 constexpr int console_height = 200;
+constexpr int console_indent = 10;
 constexpr int console_line_height = 10;
 constexpr int console_ink = 15; // white in the palette that a new window starts with
 
 // Set on the library's event thread.
 std::atomic<bool> closed = false;
+
+// The library would shut down inside its own signal handler, where it often aborts. Instead, the
+// display closes, and the signal takes effect once it has been stopped in good order.
+std::atomic<int> deferred_signal = 0;
+
+void defer_signal(int number)
+{
+    std::signal(number, SIG_DFL); // a second one does not wait
+    deferred_signal = number;
+    closed = true;
+}
+
+void raise_deferred_signal()
+{
+    if (deferred_signal == 0)
+        return;
+    std::fflush(nullptr);
+    std::signal(deferred_signal, SIG_DFL);
+    std::raise(deferred_signal);
+}
 
 // The library's own waits spin.
 void nap()
@@ -47,7 +69,7 @@ void draw_console_text(std::string_view text)
     std::istringstream lines{std::string(text)};
     int y = console_line_height;
     for (std::string line; std::getline(lines, line); y += console_line_height)
-        textout_ex(screen, font, line.c_str(), console_line_height, y, console_ink, 0);
+        textout_ex(screen, font, line.c_str(), console_indent, y, console_ink, 0);
 }
 
 } // namespace
@@ -58,6 +80,8 @@ const char* start_display()
     XSetIOErrorHandler(end_without_server);
     if (allegro_init() != 0)
         return "starting the graphics library: no display";
+    std::signal(SIGINT, defer_signal);
+    std::signal(SIGTERM, defer_signal);
     if (install_keyboard() != 0)
         return "installing the keyboard";
     set_window_title("korrin");
@@ -74,7 +98,8 @@ void stop_display()
     forget_keys();
     remove_keyboard();
     allegro_exit();
-    std::setlocale(LC_ALL, "C"); // the keyboard switched to the user's, where case may fold apart
+    std::setlocale(LC_ALL, "C"); // in the user's, which the keyboard set, 'I' may not fold to 'i'
+    raise_deferred_signal();
 }
 
 // Keys arrive only through a window, so one opens and repeats the question.

@@ -7,6 +7,6 @@ int choose_display_mode();
 // Runs the machine for frame_skip + 1 slices, and shows the result.
 void run_frame();
 
-// Runs frame after frame until Escape has been pressed and released. Keys typed on the
-// way are forgotten.
+// Runs frame after frame until Escape has been pressed and released, or the display is closed.
+// Keys typed on the way are forgotten.
 void display_loop();

@@ -5,8 +5,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 
+using namespace std::chrono_literals;
+using std::chrono::steady_clock;
 using testing::ElementsAre;
 
 namespace {
@@ -24,13 +28,18 @@ bool has_ghost_at(const screenshot& shot, int x)
     return true;
 }
 
+// Its forehead, where it starts out; the parallax leaves this pixel white.
+bool has_ghost(const screenshot& shot)
+{
+    return shot.at(ghost_x + 16, face_y - 4) == 0xFFFFFF;
+}
+
 bool start_playing(const desktop& desk, const std::string& size_key, const std::string& mode_key)
 {
     if (!desk.choose_graphics_mode(size_key) || !desk.shows_text(10, 10, "Select display mode:"))
         return false;
     desk.tap({mode_key});
-    return desk.shows(
-        [](const screenshot& shot) { return shot.at(ghost_x + 16, face_y - 4) == 0xFFFFFF; });
+    return desk.shows(has_ghost);
 }
 
 void expect_end(process& runner, int status, const std::string& output)
@@ -51,9 +60,11 @@ TEST(runner, plays_saves_frames_follows_the_pad_and_ends_on_escape)
     ASSERT_TRUE(desk.shows([](const screenshot& shot) { return has_ghost_at(shot, ghost_x); }));
     EXPECT_EQ(desk.look().width, 640);
 
+    const auto start = steady_clock::now();
     desk.hold("s");
     ASSERT_TRUE(desk.shows([](const screenshot& shot) { return has_ghost_at(shot, 0); }));
     desk.release("s");
+    EXPECT_GT(steady_clock::now() - start, 1400ms) << "88 steps at 60 frames a second";
 
     ASSERT_TRUE(desk.save_frame("dsp0.bmp"));
     PALETTE palette;
@@ -76,9 +87,9 @@ TEST(runner, reports_a_frame_that_it_cannot_save_and_numbers_on)
     ASSERT_TRUE(start_playing(desk, "4", "4"));
     desk.hold("p");
     ASSERT_TRUE(eventually([&] { return runner.output().ends_with("\nError writing dsp0.bmp"); }));
-    const screenshot held = desk.look();
     desk.release("p");
-    ASSERT_TRUE(desk.shows([&](const screenshot& shot) { return shot != held; }));
+    desk.hold("s"); // once the ghost has left, P has been seen up
+    ASSERT_TRUE(desk.shows([](const screenshot& shot) { return !has_ghost(shot); }));
 
     ASSERT_TRUE(desk.save_frame("dsp1.bmp"));
     const bitmap_handle frame = saved_picture("dsp1.bmp");
@@ -108,6 +119,15 @@ TEST(runner, fails_when_its_display_is_lost)
     ASSERT_TRUE(start_playing(desk, "4", "0"));
     desk.cut_connection();
     expect_end(runner, 1, graphics_menu + "\nError: the display was lost\n");
+}
+
+TEST(runner, ends_on_ctrl_c)
+{
+    const desktop desk;
+    process runner({KORRIN_RUN, DEMO}, {desk.variable()});
+    ASSERT_TRUE(start_playing(desk, "4", "0"));
+    runner.send_signal(SIGINT);
+    expect_end(runner, 128 + SIGINT, graphics_menu);
 }
 
 TEST(runner, says_which_step_into_graphics_failed)

@@ -5,8 +5,6 @@
 #include "support/headless.h"
 #include "support/process.h"
 
-#include <optional>
-
 struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's name; its header is all macros
 
 // The colours are 0xRRGGBB.

@@ -74,9 +74,9 @@ process::~process()
     close(input);
     if (!is_running())
         return;
-    kill(pid, SIGTERM);
+    send_signal(SIGTERM);
     if (!eventually([this] { return !is_running(); }))
-        kill(pid, SIGKILL);
+        send_signal(SIGKILL);
 }
 
 void process::type(const std::string& text) const
@@ -94,10 +94,16 @@ std::string process::errors() const
     return read_file(log_name + ".err");
 }
 
+void process::send_signal(int number) const
+{
+    ASSERT_GT(pid, 0);
+    kill(pid, number);
+}
+
 bool process::is_running()
 {
     if (int result = 0; pid > 0 && waitpid(pid, &result, WNOHANG) == pid) {
-        status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+        status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
         pid = -1;
     }
     return pid > 0;

@@ -25,12 +25,14 @@ struct process {
     std::string output() const;
     std::string errors() const;
 
-    bool is_running();
+    void send_signal(int number) const;
 
-    // Ends the input and waits for the exit status: -1 for a crash or a hang.
+    // Ends the input and waits for the exit status: 128 + n for signal n, -1 for a hang.
     int finish();
 
   private:
+    bool is_running();
+
     pid_t pid = -1;
     int input = -1;
     int status = -1;

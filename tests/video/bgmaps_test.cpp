@@ -1,6 +1,6 @@
 #include "bus/vip_regs.h"
+#include "support/scenery.h"
 #include "video/bgmaps.h"
-#include "video/scenery.h"
 #include "video/surfaces.h"
 
 #include <gtest/gtest.h>

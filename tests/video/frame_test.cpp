@@ -1,8 +1,8 @@
 #include "bus/access.h"
 #include "bus/vip_regs.h"
+#include "support/scenery.h"
 #include "video/colours.h"
 #include "video/frame.h"
-#include "video/scenery.h"
 
 #include <gmock/gmock.h>
 

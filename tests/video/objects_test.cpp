@@ -1,7 +1,7 @@
 #include "bus/vip_regs.h"
+#include "support/scenery.h"
 #include "video/colours.h"
 #include "video/objects.h"
-#include "video/scenery.h"
 #include "video/surfaces.h"
 
 #include <gtest/gtest.h>

@@ -12,17 +12,17 @@ using testing::HasSubstr;
 namespace {
 
 // The debugger in its viewer, after the given commands.
-struct session {
+struct debugger {
     desktop desk;
     process korrin;
 
-    session(const std::string& rom, const std::string& commands)
+    debugger(const std::string& rom, const std::string& commands)
         : korrin({KORRIN, rom}, {desk.variable()})
     {
         korrin.type(commands + "v\n");
     }
 
-    ~session()
+    ~debugger()
     {
         EXPECT_EQ(korrin.finish(), 0);
         EXPECT_EQ(korrin.errors(), "");
@@ -70,41 +70,41 @@ const std::string ghost_face = "2244444422224444222244444422";
 
 TEST(viewer, inspectors_save_what_they_show)
 {
-    const session s(DEMO, warm_up);
-    ASSERT_TRUE(s.enter("2"));
+    const debugger d(DEMO, warm_up);
+    ASSERT_TRUE(d.enter("2"));
 
-    s.desk.tap({"c", "space", "P"});
+    d.desk.tap({"c", "space", "P"});
     const bitmap_handle chars = saved_picture("chr1.bmp");
     ASSERT_TRUE(chars);
     EXPECT_EQ(pixels(chars.get(), 0, 2, 8), "11111111") << "character 0, and no label";
     EXPECT_EQ(pixels(chars.get(), 511, 255, 1) + pixels(chars.get(), 0, 256, 1), "1.");
 
-    s.desk.tap({"q", "O"});
-    const bitmap_handle objects = s.save_page("3", "obj1.bmp");
+    d.desk.tap({"q", "O"});
+    const bitmap_handle objects = d.save_page("3", "obj1.bmp");
     EXPECT_EQ(pixels(objects.get(), 7 + 178, 7 + 128, 28), ghost_face);
-    EXPECT_EQ(s.desk.look().at(178, 128), 0x555555U) << "the screen shows no margin";
-    s.desk.tap({"x", "x", "x"});
-    ASSERT_TRUE(s.desk.shows_text(2, 2, "0"));
-    s.desk.tap({"x"});
-    ASSERT_TRUE(s.at_main_menu());
+    EXPECT_EQ(d.desk.look().at(178, 128), 0x555555U) << "the screen shows no margin";
+    d.desk.tap({"x", "x", "x"});
+    ASSERT_TRUE(d.desk.shows_text(2, 2, "0"));
+    d.desk.tap({"x"});
+    ASSERT_TRUE(d.at_main_menu());
 
-    s.desk.tap({"b", "x", "x", "x"});
-    const bitmap_handle map = s.save_page("3", "bg_map3.bmp");
+    d.desk.tap({"b", "x", "x", "x"});
+    const bitmap_handle map = d.save_page("3", "bg_map3.bmp");
     EXPECT_EQ(pixels(map.get(), 0, 40, 16), "4444444444443331") << "the stem of the k";
 
-    s.desk.tap({"Escape", "w", "x", "x", "x", "x"});
-    const bitmap_handle world = s.save_page("27", "world27.bmp");
+    d.desk.tap({"Escape", "w", "x", "x", "x", "x"});
+    const bitmap_handle world = d.save_page("27", "world27.bmp");
     EXPECT_EQ(pixels(world.get(), 178, 128, 28), ghost_face);
 
-    s.desk.tap({"Escape", "q"});
-    EXPECT_TRUE(s.back_at_prompt());
+    d.desk.tap({"Escape", "q"});
+    EXPECT_TRUE(d.back_at_prompt());
 }
 
 TEST(viewer, dumps_the_worlds_into_the_log_at_once)
 {
-    const session s(DEMO, "t 100000\n");
-    ASSERT_TRUE(s.enter("1"));
-    s.desk.tap({"p"});
+    const debugger d(DEMO, "t 100000\n");
+    ASSERT_TRUE(d.enter("1"));
+    d.desk.tap({"p"});
     const auto log = [] { return read_file("v810_err.txt"); };
     EXPECT_TRUE(eventually([&] { return std::ranges::count(log(), '\n') == 192; }));
     EXPECT_THAT(log(), HasSubstr("\nWorld Buff 28"
@@ -114,7 +114,7 @@ TEST(viewer, dumps_the_worlds_into_the_log_at_once)
                                  "\n W: 256 H: 56 "
                                  "\n PARAM_BASE: 57344 OVERPLANE_CHARACTER: 0 "
                                  "\nWorld Buff 29"));
-    s.desk.tap({"Escape"});
+    d.desk.tap({"Escape"});
 }
 
 TEST(viewer, memory_inspector_moves_through_the_rom)
@@ -140,11 +140,11 @@ TEST(viewer, memory_inspector_moves_through_the_rom)
         {{"u"}, 0, 39},
         {{"h", "q", "d"}, 624, 39}, // the help page takes one key
     };
-    const session s("noise.vb", "");
-    ASSERT_TRUE(s.enter("1"));
+    const debugger d("noise.vb", "");
+    ASSERT_TRUE(d.enter("1"));
     for (const auto& step : steps) {
-        s.desk.tap(step.keys);
-        ASSERT_TRUE(s.desk.shows([&](const screenshot& shot) {
+        d.desk.tap(step.keys);
+        ASSERT_TRUE(d.desk.shows([&](const screenshot& shot) {
             bool alike = true;
             for (int i = 0; i < 320 * 200 && alike; ++i)
                 alike = shot.at(i % 320, i / 320) ==
@@ -153,42 +153,54 @@ TEST(viewer, memory_inspector_moves_through_the_rom)
         })) << step.keys[0];
     }
 
-    s.desk.tap({"p", "H"});
-    EXPECT_TRUE(s.desk.shows_text(5, 50, "(1)/(2)shrink/expand the colums"));
+    d.desk.tap({"p", "H"});
+    EXPECT_TRUE(d.desk.shows_text(5, 50, "(1)/(2)shrink/expand the colums"));
     const bitmap_handle picture = saved_picture("rom1.bmp");
     ASSERT_TRUE(picture);
     EXPECT_EQ(getpixel(picture.get(), 311, 199), 1 + value_at(624, 39, 311, 199));
-    s.desk.tap({"x", "Q", "Q"});
+    d.desk.tap({"x", "Q", "Q"});
 }
 
 TEST(viewer, plays_returns_to_the_prompt_and_opens_again)
 {
-    const session s(DEMO, "");
+    const debugger d(DEMO, "");
     const auto is_red_and_blue = [](const screenshot& shot) {
         return shot.at(192, 124) == 0xFF00FF;
     };
-    const auto is_main_menu = [&] { return s.desk.look().has_text(10, 10, "Please chose:"); };
+    const auto is_main_menu = [&] { return d.desk.look().has_text(10, 10, "Please chose:"); };
 
-    ASSERT_TRUE(s.enter("4"));
-    s.desk.tap({"d", "3"});
-    ASSERT_TRUE(s.desk.shows(is_red_and_blue));
-    s.desk.tap({"w"}); // never reaches the main menu
-    ASSERT_TRUE(s.desk.escape_from_loop(is_main_menu));
+    ASSERT_TRUE(d.enter("4"));
+    d.desk.tap({"d", "3"});
+    ASSERT_TRUE(d.desk.shows(is_red_and_blue));
+    d.desk.tap({"w"}); // never reaches the main menu
+    ASSERT_TRUE(d.desk.escape_from_loop(is_main_menu));
 
-    s.desk.tap({"w", "x", "x"});
-    const bitmap_handle forest = s.save_page("29", "world29.bmp");
+    d.desk.tap({"w", "x", "x"});
+    const bitmap_handle forest = d.save_page("29", "world29.bmp");
     EXPECT_EQ(pixels(forest.get(), 100, 100, 1) + pixels(forest.get(), 100, 220, 1), "12")
         << "painted afresh, without the frames' palettes";
-    EXPECT_EQ(s.desk.look().at(100, 220), 0x555555U) << "in the even shades";
-    s.desk.tap({"q", "q"});
-    ASSERT_TRUE(s.back_at_prompt());
+    EXPECT_EQ(d.desk.look().at(100, 220), 0x555555U) << "in the even shades";
+    d.desk.tap({"q", "q"});
+    ASSERT_TRUE(d.back_at_prompt());
 
-    s.korrin.type("v\n");
-    ASSERT_TRUE(s.enter("1"));
-    s.desk.tap({"d", "Q"}); // keeps the mode, and leaves the viewer after the loop
-    ASSERT_TRUE(s.desk.shows(is_red_and_blue));
-    EXPECT_TRUE(s.desk.escape_from_loop([&] { return s.desk.look().width == 0; }));
-    EXPECT_TRUE(s.back_at_prompt());
+    d.korrin.type("v\n");
+    ASSERT_TRUE(d.enter("1"));
+    d.desk.tap({"d", "Q"}); // keeps the mode, and leaves the viewer after the loop
+    ASSERT_TRUE(d.desk.shows(is_red_and_blue));
+    EXPECT_TRUE(d.desk.escape_from_loop([&] { return d.desk.look().width == 0; }));
+    EXPECT_TRUE(d.back_at_prompt());
+}
+
+TEST(viewer, frames_do_not_inherit_the_world_inspectors_maps)
+{
+    const debugger d(DEMO, warm_up);
+    ASSERT_TRUE(d.enter("1"));
+    d.desk.tap({"w", "x", "x", "q", "d", "0"});
+    // Painted by the inspector, the forest is opaque and hides the mountains.
+    EXPECT_TRUE(d.desk.shows([](const screenshot& shot) {
+        return shot.at(176 + 16, 124) == 0xFFFFFF && shot.at(0, 157) != 0;
+    }));
+    d.desk.click_close_button();
 }
 
 TEST(viewer, closing_the_window_leaves_from_any_screen)
@@ -203,19 +215,19 @@ TEST(viewer, closing_the_window_leaves_from_any_screen)
         {{"r", "h"}, 5, 10, "Please chose:"},
         {{"d"}, 10, 10, "Select display mode:"},
     };
-    const session s(DEMO, "");
-    ASSERT_TRUE(s.desk.shows_text(10, 10, "Select graphics mode:"));
-    s.desk.click_close_button();
-    ASSERT_TRUE(s.back_at_prompt());
+    const debugger d(DEMO, "");
+    ASSERT_TRUE(d.desk.shows_text(10, 10, "Select graphics mode:"));
+    d.desk.click_close_button();
+    ASSERT_TRUE(d.back_at_prompt());
     for (const auto& c : screens) {
-        s.korrin.type("v\n");
-        ASSERT_TRUE(s.enter("1"));
-        s.desk.tap(c.keys);
-        ASSERT_TRUE(s.desk.shows_text(c.x, c.y, c.text));
-        s.desk.click_close_button();
-        ASSERT_TRUE(s.back_at_prompt()) << c.text;
+        d.korrin.type("v\n");
+        ASSERT_TRUE(d.enter("1"));
+        d.desk.tap(c.keys);
+        ASSERT_TRUE(d.desk.shows_text(c.x, c.y, c.text));
+        d.desk.click_close_button();
+        ASSERT_TRUE(d.back_at_prompt()) << c.text;
     }
-    EXPECT_THAT(s.answer_to("r\n"), HasSubstr("$PSW 00008000\nfffffff0")) << "nothing has run";
+    EXPECT_THAT(d.answer_to("r\n"), HasSubstr("$PSW 00008000\nfffffff0")) << "nothing has run";
 }
 
 TEST(viewer, no_key_stays_down_once_it_is_left)
@@ -227,14 +239,14 @@ TEST(viewer, no_key_stays_down_once_it_is_left)
                               repeat_while(condition::always,
                                            {st_b(r3, 0x28, r1), in_b(0x10, r1, r2), andi(4, r2, r4),
                                             unless(condition::equal, {bit_string(4, r0)})})})));
-    const session s("pad.vb", "t 10\n");
-    ASSERT_TRUE(s.enter("1"));
-    s.desk.tap({"d", "0"});
-    s.desk.hold("m");
+    const debugger d("pad.vb", "t 10\n");
+    ASSERT_TRUE(d.enter("1"));
+    d.desk.tap({"d", "0"});
+    d.desk.hold("m");
     ASSERT_TRUE(eventually([] { return !read_file("v810_err.txt").empty(); }));
-    s.desk.click_close_button();
-    ASSERT_TRUE(s.back_at_prompt());
-    EXPECT_THAT(s.answer_to("t 10\n"), HasSubstr("$02 00000002"));
+    d.desk.click_close_button();
+    ASSERT_TRUE(d.back_at_prompt());
+    EXPECT_THAT(d.answer_to("t 10\n"), HasSubstr("$02 00000002"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "bus/vip_regs.h"
-#include "video/scenery.h"
+#include "support/scenery.h"
 #include "video/surfaces.h"
 #include "video/worlds.h"
 
