@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "platform/retrace.h"
 
-#include <X11/Xlib.h>
+#include <xalleg.h>
 
 #include <atomic>
 #include <chrono>
@@ -25,7 +25,7 @@ constexpr int console_indent = 10;
 constexpr int console_line_height = 10;
 constexpr int console_ink = 15; // white in the palette that a new window starts with
 
-// Set on the library's event thread.
+// Set on the library's event thread, or by a signal.
 std::atomic<bool> closed = false;
 
 // The library would shut down inside its own signal handler, where it often aborts. Instead, the
@@ -61,6 +61,8 @@ void nap()
     std::printf("\nError: the display was lost\n");
     std::fflush(stdout);
     std::fflush(err_log);
+    if (_xwin.use_shm) // the screen's shared memory would outlive the process
+        shmctl(_xwin.shminfo.shmid, IPC_RMID, nullptr);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -98,7 +100,8 @@ void stop_display()
     forget_keys();
     remove_keyboard();
     allegro_exit();
-    std::setlocale(LC_ALL, "C"); // in the user's, which the keyboard set, 'I' may not fold to 'i'
+    // The keyboard switched to the user's locale, where the debugger's 'I' may not fold to 'i'.
+    std::setlocale(LC_ALL, "C");
     raise_deferred_signal();
 }
 
