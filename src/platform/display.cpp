@@ -66,6 +66,12 @@ void nap()
     std::_Exit(EXIT_FAILURE);
 }
 
+void release_all_keys()
+{
+    for (int scancode = 0; scancode < KEY_MAX; ++scancode)
+        key[scancode] = 0;
+}
+
 void draw_console_text(std::string_view text)
 {
     std::istringstream lines{std::string(text)};
@@ -118,7 +124,9 @@ bool ask_on_console(std::string_view question)
 
 bool switch_to_graphics(int width, int height)
 {
-    return set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) >= 0;
+    const bool switched = set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) >= 0;
+    release_all_keys(); // a key let go between two windows would stay down for ever
+    return switched;
 }
 
 void load_palette(const PALETTE palette)
@@ -149,6 +157,5 @@ void wait_for_release(int scancode)
 void forget_keys()
 {
     clear_keybuf();
-    for (int scancode = 0; scancode < KEY_MAX; ++scancode)
-        key[scancode] = 0;
+    release_all_keys();
 }

@@ -56,7 +56,7 @@ TEST(runner, plays_saves_frames_follows_the_pad_and_ends_on_escape)
     ASSERT_TRUE(desk.shows_text(10, 10, "Select graphics mode:"));
     EXPECT_EQ(runner.output(), banner + graphics_menu);
     desk.tap({"6", "0", "Escape"}); // no answers
-    ASSERT_TRUE(start_playing(desk, "3", "9"));
+    ASSERT_TRUE(start_playing(desk, "3", "0"));
     ASSERT_TRUE(desk.shows([](const screenshot& shot) { return has_ghost_at(shot, ghost_x); }));
     EXPECT_EQ(desk.look().width, 640);
 
