@@ -7,6 +7,7 @@
 #include "scene.h"
 #include "support/encoder.h"
 #include "support/vram_records.h"
+#include "video/eye.h"
 
 #include <cstdio>
 #include <fstream>
@@ -28,9 +29,12 @@ constexpr reg ghost_y = r12;
 constexpr uint32_t pad_registers = 0x02000000;
 constexpr int SDHR = 0x14;
 constexpr int SCR = 0x28;
+enum left_pad { right = 0x1, left = 0x2, down = 0x4, up = 0x8 }; // bits of SDHR
 constexpr int frame_start_interrupt = 0x0008;
 
 constexpr int fade_frames = 24;
+constexpr int tile_size = 8;
+constexpr int ghost_speed = 2; // pixels a frame
 
 bytes store(reg from, uint32_t to)
 {
@@ -101,27 +105,30 @@ bytes move_while(int button, reg coordinate, int step, int limit)
          unless(equal, {addi(-limit, coordinate, value), unless(equal, {add(step, coordinate)})})});
 }
 
-// The left direction pad is the low four bits of the pad's high byte.
 bytes steer()
 {
-    constexpr int ghost_size = ghost_tiles * 8;
+    constexpr int ghost_size = ghost_tiles * tile_size;
     return join({
         set(pad_registers + SCR, pad_interrupt_inhibit | pad_hardware_read),
         load(pad_registers, address),
         in_b(SDHR, address, pad),
-        move_while(0x1, ghost_x, 2, 384 - ghost_size),
-        move_while(0x2, ghost_x, -2, 0),
-        move_while(0x4, ghost_y, 2, 224 - ghost_size),
-        move_while(0x8, ghost_y, -2, 0),
+        move_while(right, ghost_x, ghost_speed, display_width - ghost_size),
+        move_while(left, ghost_x, -ghost_speed, 0),
+        move_while(down, ghost_y, ghost_speed, display_height - ghost_size),
+        move_while(up, ghost_y, -ghost_speed, 0),
     });
 }
 
 bytes place_ghost()
 {
+    constexpr int object_size = 8, JX = 0, JY = 4;
     bytes code = load(vram::object_address(0), address);
-    for (int n = 0; n < ghost_tiles * ghost_tiles; ++n)
-        code = join({code, addi(n % ghost_tiles * 8, ghost_x, value), st_h(value, n * 8, address),
-                     addi(n / ghost_tiles * 8, ghost_y, value), st_h(value, n * 8 + 4, address)});
+    for (int n = 0; n < ghost_tiles * ghost_tiles; ++n) {
+        const int x = n % ghost_tiles * tile_size;
+        const int y = n / ghost_tiles * tile_size;
+        code = join({code, addi(x, ghost_x, value), st_h(value, n * object_size + JX, address),
+                     addi(y, ghost_y, value), st_h(value, n * object_size + JY, address)});
+    }
     return code;
 }
 

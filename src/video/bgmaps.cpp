@@ -16,7 +16,8 @@ bgmap_cell decode_cell(uint16_t word)
 
 void decode_bgmap(int n, bgmap_cells& cells)
 {
-    const uint32_t map = bgmap_base + (n & 15) * bgmap_size;
+    constexpr int map_number_bits = 0xF;
+    const uint32_t map = bgmap_base + (n & map_number_bits) * bgmap_size;
     for (int i = 0; i < std::ssize(cells); ++i)
         cells[i] = decode_cell(vram_word(map, i));
 }
