@@ -132,20 +132,11 @@ bytes place_ghost()
     return code;
 }
 
-// The debugger can raise an interrupt before the program's first instruction. NP is still set then,
-// and reti would return to the wrong place.
-bytes restart_if_too_early()
-{
-    return join({stsr(PSW, value), andi(psw::NP, value, value),
-                 unless(equal, {load(reset_vector, address), jmp(address)})});
-}
-
 // The pad is left alone until the fade is over. By then the digit that chose the display mode is
 // up again, and does not set the speed as well.
 bytes next_frame()
 {
     return join({
-        restart_if_too_early(),
         add(1, frame),
         addi(-fade_frames, frame, value),
         unless(greater, {fade_in()}),

@@ -118,3 +118,9 @@ void cpu_interrupt(int32_t level)
     // The video chip raises no events of its own, so whatever is enabled is shown as pending.
     vip_regs.INTPND = vip_regs.INTENB;
 }
+
+void cpu_offer_interrupt(int32_t level)
+{
+    if ((cpu_sysregs[PSW] & psw::NP) == 0)
+        cpu_interrupt(level);
+}

@@ -32,7 +32,7 @@ constexpr uint32_t OV = 1U << 2;  // signed overflow
 constexpr uint32_t CY = 1U << 3;  // carry or borrow
 constexpr uint32_t ID = 1U << 12; // interrupts disabled
 constexpr uint32_t EP = 1U << 14; // inside an interrupt
-constexpr uint32_t NP = 1U << 15; // set by reset; masks nothing, but steers reti
+constexpr uint32_t NP = 1U << 15; // set by reset; steers reti, and masks only offered interrupts
 constexpr int I_shift = 16;
 constexpr uint32_t I = 0xFU << I_shift; // the lowest interrupt level that is accepted
 } // namespace psw

@@ -130,7 +130,7 @@ void run_frames(std::string_view argument)
 {
     const uint32_t frames = std::max(parse_number(argument, hexadecimal).value_or(1), 1U);
     for (uint32_t frame = 0; frame < frames; ++frame) {
-        cpu_interrupt(video_interrupt);
+        cpu_offer_interrupt(video_interrupt);
         cpu_run(instructions_per_frame);
     }
     report_stop();

@@ -24,10 +24,10 @@ constexpr int digit_value = 0x0F;
 void run_slice()
 {
     if (vip_regs.INTENB & frame_interrupts)
-        cpu_interrupt(video_interrupt);
+        cpu_offer_interrupt(video_interrupt);
     const bool pad_enabled = (hw_regs.SCR & (pad_interrupt_inhibit | pad_abort)) == 0;
     if (pad_enabled && (read_keypad() & pad_interrupt_bits))
-        cpu_interrupt(pad_interrupt);
+        cpu_offer_interrupt(pad_interrupt);
     cpu_run(instructions_per_slice);
 }
 

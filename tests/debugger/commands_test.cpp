@@ -93,6 +93,14 @@ TEST(debugger, runs_frames_with_the_video_interrupt)
                             HasSubstr("$04 00000002"), HasSubstr("$04 00000012")));
 }
 
+TEST(debugger, frames_start_a_cartridge_from_reset)
+{
+    // The first frame has no interrupt: 6 instructions of start-up and 19,994 of the loop.
+    EXPECT_THAT(answers("4\n4\n"),
+                ElementsAre(AllOf(stops_at("ff000010"), HasSubstr("$03 0000270d\n$04 00000000")),
+                            HasSubstr("$04 00000001")));
+}
+
 TEST(debugger, dumps_and_listings_go_on_where_the_last_ended)
 {
     const auto from_to = [](const std::string& first, const std::string& last) {

@@ -60,4 +60,22 @@ TEST(display_loop, a_frame_runs_slices_that_begin_with_their_interrupts)
     }
 }
 
+TEST(display_loop, a_cartridge_gets_no_interrupt_until_it_has_cleared_np)
+{
+    // It takes 20,000 instructions to get there, which is in the third slice of five.
+    const bytes program = join({load(10000, r2), repeat_while(condition::not_equal, {add(-1, r2)}),
+                                ldsr(PSW, r0), branch(condition::always, 0)});
+    const std::pair<uint16_t, uint32_t> cases[] = {{0x0000, 0xFE00}, {0x4000, 0xFE40}};
+    for (const auto& [intenb, cause] : cases) {
+        SCOPED_TRACE(intenb ? "video" : "pad");
+        const headless_video video;
+        power_on(cartridge(program, join({add(1, r1), reti()})));
+        vip_regs.INTENB = intenb;
+        key[KEY_4] = 1; // has to be read in the first slice, with NP set
+        run_frame();
+        EXPECT_EQ(cpu_regs[r1], 2U);
+        EXPECT_EQ(cpu_sysregs[ECR], cause);
+    }
+}
+
 } // namespace
