@@ -1,7 +1,8 @@
 # Sourced by the other scripts: the Debian packages that they need, and how to get them.
 
 build_packages=(g++ cmake make pkg-config liballegro4-dev libx11-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
+    xvfb xdotool x11-xkb-utils xkb-data)
 
 install_missing() {
     local package missing=() as_root=()

@@ -1,5 +1,6 @@
 #include "platform/display.h"
 
+#include "platform/key_places.h"
 #include "platform/log.h"
 #include "platform/retrace.h"
 
@@ -90,6 +91,7 @@ const char* start_display()
         return "starting the graphics library: no display";
     std::signal(SIGINT, defer_signal);
     std::signal(SIGTERM, defer_signal);
+    bind_keys_to_places();
     if (install_keyboard() != 0)
         return "installing the keyboard";
     set_window_title("korrin");

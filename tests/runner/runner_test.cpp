@@ -1,13 +1,16 @@
-// The real korrin_run, playing the demo.
+// The real korrin_run, mostly playing the demo.
+#include "bus/vip_regs.h"
 #include "support/desktop.h"
 #include "support/files.h"
 #include "support/texts.h"
+#include "support/vram_records.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 using namespace std::chrono_literals;
 using std::chrono::steady_clock;
@@ -34,12 +37,43 @@ bool has_ghost(const screenshot& shot)
     return shot.at(ghost_x + 16, face_y - 4) == 0xFFFFFF;
 }
 
-bool start_playing(const desktop& desk, const std::string& size_key, const std::string& mode_key)
+bool answer_menus(const desktop& desk, const std::string& size_key, const std::string& mode_key)
 {
     if (!desk.choose_graphics_mode(size_key) || !desk.shows_text(10, 10, "Select display mode:"))
         return false;
     desk.tap({mode_key});
-    return desk.shows(has_ghost);
+    return true;
+}
+
+bool start_playing(const desktop& desk, const std::string& size_key, const std::string& mode_key)
+{
+    return answer_menus(desk, size_key, mode_key) && desk.shows(has_ghost);
+}
+
+// Shows the pad word in the display's first 8 pixels, as a row of character 0 in even shades.
+bytes pad_monitor()
+{
+    using namespace v810;
+    constexpr uint32_t world = vram::world_address(31), W = 14, H = 16;
+    const auto set = [](uint32_t address, int value) {
+        return join({load(address, r1), load(value, r2), st_h(r2, 0, r1)});
+    };
+    return cartridge(join(
+        {set(world, vram::both), set(world + W, 7), set(world + H, 7),
+         set(vip_address::GPLT0, 0xE4), set(vip_address::BRTA, 27), set(vip_address::BRTB, 53),
+         set(vip_address::BRTC, 27), load(vram::char_address(0), r3), load(0x02000000, r4),
+         repeat_while(condition::always, {set(0x02000028, 0x84), in_b(0x10, r4, r1),
+                                          st_b(r1, 0, r3), in_b(0x14, r4, r1), st_b(r1, 1, r3)})}));
+}
+
+bool shows_pad_word(const desktop& desk, uint32_t word)
+{
+    return desk.shows([word](const screenshot& shot) {
+        bool alike = true;
+        for (int x = 0; x < 8; ++x)
+            alike = alike && shot.at(x, 0) == 0x555555 * (word >> 2 * x & 3);
+        return alike;
+    });
 }
 
 void expect_end(process& runner, int status, const std::string& output)
@@ -77,6 +111,35 @@ TEST(runner, plays_saves_frames_follows_the_pad_and_ends_on_escape)
     ASSERT_TRUE(desk.escape_from_loop([&] { return desk.look().width == 0; }));
     expect_end(runner, 0, graphics_menu);
     EXPECT_FALSE(std::filesystem::exists("dsp1.bmp")) << "one picture for one press";
+}
+
+TEST(runner, has_its_keys_at_their_us_places_under_another_layout)
+{
+    // By key code. The other keys of the main block are held all along, and must press nothing.
+    const std::map<int, uint32_t> buttons{
+        {25, 0x0001}, {26, 0x0800}, {31, 0x0040},                             // W E I
+        {39, 0x0200}, {41, 0x0100}, {42, 0x0020}, {43, 0x0010}, {44, 0x4000}, // S F G H J
+        {46, 0x0080}, {54, 0x0400}, {55, 0x2000}, {56, 0x1000}, {57, 0x0008}, // L C V B N
+        {58, 0x0004}, {59, 0x8000},                                           // M comma
+    };
+    const int others[] = {20, 21, 24, 27, 28, 29, 30, 32, 34, 35, 38,
+                          40, 45, 47, 48, 49, 51, 52, 53, 60, 61, 94};
+    const desktop desk;
+    desk.set_layout("ru");
+    write_file("pad.vb", pad_monitor());
+    process runner({KORRIN_RUN, "pad.vb"}, {desk.variable()});
+    ASSERT_TRUE(answer_menus(desk, "1", "0") && shows_pad_word(desk, 0x0002));
+
+    for (const int code : others)
+        desk.hold(std::to_string(code));
+    for (const auto& [code, mask] : buttons) {
+        desk.hold(std::to_string(code));
+        ASSERT_TRUE(shows_pad_word(desk, 0x0002 | mask)) << code;
+        desk.release(std::to_string(code));
+    }
+    EXPECT_FALSE(std::filesystem::exists("dsp0.bmp"));
+    desk.hold("33"); // P
+    EXPECT_TRUE(saved_picture("dsp0.bmp"));
 }
 
 TEST(runner, reports_a_frame_that_it_cannot_save_and_numbers_on)

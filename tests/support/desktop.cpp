@@ -58,6 +58,11 @@ void desktop::xdotool(const strings& words) const
     EXPECT_EQ(run(command, "", {variable()}).status, 0);
 }
 
+void desktop::set_layout(const std::string& layout) const
+{
+    EXPECT_EQ(run({"setxkbmap", layout}, "", {variable()}).status, 0);
+}
+
 void desktop::tap(const strings& keys) const
 {
     for (const std::string& key : keys)

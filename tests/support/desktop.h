@@ -28,7 +28,10 @@ struct desktop {
     // The environment entry that puts a program on this desktop.
     std::string variable() const;
 
-    // Keys have xdotool's names.
+    // By setxkbmap's name for it; a new desktop has "us".
+    void set_layout(const std::string& layout) const;
+
+    // Keys have xdotool's names. A number from 10 up is a key code: a place, whatever the layout.
     void tap(const strings& keys) const;
     void hold(const std::string& key) const;
     void release(const std::string& key) const;
