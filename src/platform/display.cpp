@@ -62,9 +62,15 @@ void nap()
     std::printf("\nError: the display was lost\n");
     std::fflush(stdout);
     std::fflush(err_log);
-    if (_xwin.use_shm) // the screen's shared memory would outlive the process
-        shmctl(_xwin.shminfo.shmid, IPC_RMID, nullptr);
     std::_Exit(EXIT_FAILURE);
+}
+
+// The library frees the screen's shared memory only when it is shut down in order. Once marked, the
+// segment stays while it is in use, and goes however the process ends.
+void mark_screen_memory_for_removal()
+{
+    if (_xwin.use_shm)
+        shmctl(_xwin.shminfo.shmid, IPC_RMID, nullptr);
 }
 
 void release_all_keys()
@@ -127,6 +133,8 @@ bool ask_on_console(std::string_view question)
 bool switch_to_graphics(int width, int height)
 {
     const bool switched = set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) >= 0;
+    if (switched)
+        mark_screen_memory_for_removal();
     release_all_keys(); // a key let go between two windows would stay down for ever
     return switched;
 }

@@ -81,6 +81,7 @@ void expect_end(process& runner, int status, const std::string& output)
     EXPECT_EQ(runner.finish(), status);
     EXPECT_EQ(runner.output(), banner + output);
     EXPECT_EQ(runner.errors(), "");
+    EXPECT_TRUE(eventually([&] { return !runner.has_shared_memory(); }));
 }
 
 TEST(runner, plays_saves_frames_follows_the_pad_and_ends_on_escape)
@@ -184,13 +185,16 @@ TEST(runner, fails_when_its_display_is_lost)
     expect_end(runner, 1, graphics_menu + "\nError: the display was lost\n");
 }
 
-TEST(runner, ends_on_ctrl_c)
+TEST(runner, leaves_nothing_behind_on_ctrl_c_or_when_killed)
 {
-    const desktop desk;
-    process runner({KORRIN_RUN, DEMO}, {desk.variable()});
-    ASSERT_TRUE(start_playing(desk, "4", "0"));
-    runner.send_signal(SIGINT);
-    expect_end(runner, 128 + SIGINT, graphics_menu);
+    for (const int signal : {SIGINT, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        const desktop desk;
+        process runner({KORRIN_RUN, DEMO}, {desk.variable()});
+        ASSERT_TRUE(start_playing(desk, "4", "0"));
+        runner.send_signal(signal);
+        expect_end(runner, 128 + signal, graphics_menu);
+    }
 }
 
 TEST(runner, says_which_step_into_graphics_failed)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -96,23 +97,35 @@ std::string process::errors() const
 
 void process::send_signal(int number) const
 {
-    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(pid > 0 && !ended);
     kill(pid, number);
 }
 
 bool process::is_running()
 {
-    if (int result = 0; pid > 0 && waitpid(pid, &result, WNOHANG) == pid) {
+    if (int result = 0; pid > 0 && !ended && waitpid(pid, &result, WNOHANG) == pid) {
         status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
-        pid = -1;
+        ended = true;
     }
-    return pid > 0;
+    return pid > 0 && !ended;
 }
 
 int process::finish()
 {
     close(std::exchange(input, -1));
     return eventually([this] { return !is_running(); }) ? status : -1;
+}
+
+bool process::has_shared_memory() const
+{
+    std::ifstream table("/proc/sysvipc/shm");
+    for (std::string row; std::getline(table, row);) {
+        std::string key, id, mode, size, creator;
+        std::istringstream(row) >> key >> id >> mode >> size >> creator;
+        if (creator == std::to_string(pid))
+            return true;
+    }
+    return false;
 }
 
 outcome run(const strings& command, const std::string& input, const strings& environment)

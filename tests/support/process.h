@@ -30,10 +30,14 @@ struct process {
     // Ends the input and waits for the exit status: 128 + n for signal n, -1 for a hang.
     int finish();
 
+    // Whether a shared-memory segment that it created still exists, even after its end.
+    bool has_shared_memory() const;
+
   private:
     bool is_running();
 
     pid_t pid = -1;
+    bool ended = false;
     int input = -1;
     int status = -1;
     std::string log_name;
