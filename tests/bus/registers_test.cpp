@@ -105,7 +105,7 @@ TEST(vip_regs, only_a_halfword_write_to_intclr_clears_pending_bits)
     mem_write16(vip_address::INTPND, 0x000F);
     mem_write8(vip_address::INTCLR, 0xFF);
     mem_write32(vip_address::INTCLR, 0xFFFFFFFF);
-    mem_write16(vip_address::INTCLR, 0x0005);
+    mem_write16(vip_address::INTCLR, 0x0015); // bit 4 is not pending
     EXPECT_EQ(mem_read16(vip_address::INTPND), 0x000AU);
     EXPECT_EQ(mem_read16(vip_address::INTCLR), 0U);
     EXPECT_EQ(mem_read8(vip_address::INTPND), 0xFFU);

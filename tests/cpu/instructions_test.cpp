@@ -75,6 +75,7 @@ TEST(instructions, add_and_subtract)
 {
     check(0, {
         {"add",                 add(r1, r2),  2,          3,          5,          0},
+        {"adding 0, no carry",  add(r1, r2),  0xFFFFFFFF, 0,          0xFFFFFFFF, S},
         {"carry out of bit 31", add(r1, r2),  0xFFFFFFFF, 1,          0,          Z | CY},
         {"overflow, no carry",  add(r1, r2),  0x7FFFFFFF, 1,          0x80000000, S | OV},
         {"overflow and carry",  add(r1, r2),  0x80000000, 0x80000000, 0,          Z | OV | CY},

@@ -69,6 +69,18 @@ TEST(frame, arranges_the_eyes_as_the_display_mode_says)
     EXPECT_FALSE(use_vip_palettes);
 }
 
+TEST(frame, keeps_nothing_of_the_last_frame_in_either_eye)
+{
+    const headless_video video;
+    put_stereo_scene();
+    display_mode = side_by_side_mode;
+    render_display();
+    EXPECT_EQ(pixels(screen, 382, 0, 4), "4422");
+    put_world(31, {.head = vram::end});
+    render_display();
+    EXPECT_EQ(pixels(screen, 382, 0, 4), "....");
+}
+
 TEST(frame, lays_worlds_over_each_other_until_one_ends_the_list)
 {
     const headless_video video;

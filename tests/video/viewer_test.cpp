@@ -85,6 +85,8 @@ TEST(viewer, inspectors_save_what_they_show)
     EXPECT_EQ(d.desk.look().at(178, 128), 0x555555U) << "the screen shows no margin";
     d.desk.tap({"x", "x", "x"});
     ASSERT_TRUE(d.desk.shows_text(2, 2, "0"));
+    EXPECT_TRUE(d.desk.shows([](const screenshot& shot) { return shot.at(178, 128) == 0; }))
+        << "nothing is left of page 3";
     d.desk.tap({"x"});
     ASSERT_TRUE(d.at_main_menu());
 
@@ -172,7 +174,7 @@ TEST(viewer, plays_returns_to_the_prompt_and_opens_again)
     ASSERT_TRUE(d.enter("4"));
     d.desk.tap({"d", "3"});
     ASSERT_TRUE(d.desk.shows(is_red_and_blue));
-    d.desk.tap({"w"}); // never reaches the main menu
+    d.desk.tap({"q"}); // never reaches the main menu, where it would end the viewer
     ASSERT_TRUE(d.desk.escape_from_loop(is_main_menu));
 
     d.desk.tap({"w", "x", "x"});
