@@ -1,4 +1,5 @@
 // The real korrin_run, mostly playing the demo.
+#include "bus/hw_regs.h"
 #include "bus/vip_regs.h"
 #include "support/desktop.h"
 #include "support/files.h"
@@ -55,15 +56,19 @@ bytes pad_monitor()
 {
     using namespace v810;
     constexpr uint32_t world = vram::world_address(31), W = 14, H = 16;
+    constexpr uint32_t pad_registers = 0x02000000, SDLR = 0x10, SDHR = 0x14, SCR = 0x28;
     const auto set = [](uint32_t address, int value) {
         return join({load(address, r1), load(value, r2), st_h(r2, 0, r1)});
     };
-    return cartridge(join(
-        {set(world, vram::both), set(world + W, 7), set(world + H, 7),
-         set(vip_address::GPLT0, 0xE4), set(vip_address::BRTA, 27), set(vip_address::BRTB, 53),
-         set(vip_address::BRTC, 27), load(vram::char_address(0), r3), load(0x02000000, r4),
-         repeat_while(condition::always, {set(0x02000028, 0x84), in_b(0x10, r4, r1),
-                                          st_b(r1, 0, r3), in_b(0x14, r4, r1), st_b(r1, 1, r3)})}));
+    const bytes one_cell = join({set(world, vram::both), set(world + W, 7), set(world + H, 7)});
+    const bytes even_shades =
+        join({set(vip_address::GPLT0, 0b11'10'01'00), set(vip_address::BRTA, 27),
+              set(vip_address::BRTB, 53), set(vip_address::BRTC, 27)});
+    const bytes copy_pad =
+        join({set(pad_registers + SCR, pad_interrupt_inhibit | pad_hardware_read),
+              in_b(SDLR, r4, r1), st_b(r1, 0, r3), in_b(SDHR, r4, r1), st_b(r1, 1, r3)});
+    return cartridge(join({one_cell, even_shades, load(vram::char_address(0), r3),
+                           load(pad_registers, r4), repeat_while(condition::always, {copy_pad})}));
 }
 
 bool shows_pad_word(const desktop& desk, uint32_t word)
